@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the program needs, builds it in Release and starts it.
+# Extra arguments are passed to the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build
+exec build/bin/veskaroo "$@"
